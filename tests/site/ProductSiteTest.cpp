@@ -1,0 +1,118 @@
+#include "ProductSite.h"
+#include "Subject.h"
+
+#include <QTest>
+
+class ProductSiteTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void takesASecureOrLoopbackOrigin_data();
+    void takesASecureOrLoopbackOrigin();
+    void joinsWithOneSlash_data();
+    void joinsWithOneSlash();
+    void namesItsHost_data();
+    void namesItsHost();
+    void publishesThreeDocuments();
+};
+
+void ProductSiteTest::takesASecureOrLoopbackOrigin_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("isTaken");
+
+    const auto row = [](const QString& origin, bool isTaken) {
+        QTest::newRow(qPrintable(origin)) << origin << isTaken;
+    };
+    row(u"https://corvanite.example"_qs, true);
+    row(u"https://corvanite.example/"_qs, true);
+    row(u"https://corvanite.example:8443/base"_qs, true);
+    row(u"http://127.0.0.1:8080"_qs, true);
+    row(u"http://127.3.2.1"_qs, true);
+    row(u"http://localhost:8080"_qs, true);
+    row(u"http://[::1]:8080"_qs, true);
+    row(u"http://corvanite.example"_qs, false);
+    row(u"http://localhost.corvanite.example"_qs, false);
+    row(u"http://128.0.0.1"_qs, false);
+    row(u"ftp://corvanite.example"_qs, false);
+    row(u"corvanite.example"_qs, false);
+    row(u"https:///pack"_qs, false);
+    row(u"https:corvanite.example"_qs, false);
+    row(u"https://reader@corvanite.example"_qs, false);
+    row(u"https://reader:secret@corvanite.example"_qs, false);
+    row(u"https://corvanite.example?reader=1"_qs, false);
+    row(u"https://corvanite.example#top"_qs, false);
+    row(u"https://corvanite example"_qs, false);
+    row(QString(), false);
+}
+
+void ProductSiteTest::takesASecureOrLoopbackOrigin()
+{
+    QFETCH(QString, origin);
+
+    QTEST(ProductSite::fromOrigin(origin).has_value(), "isTaken");
+}
+
+void ProductSiteTest::joinsWithOneSlash_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("joined");
+
+    QTest::newRow("slash in path")
+        << u"https://a.example"_qs << u"/about"_qs << u"https://a.example/about"_qs;
+    QTest::newRow("slash in base")
+        << u"https://a.example/"_qs << u"about"_qs << u"https://a.example/about"_qs;
+    QTest::newRow("slash in both")
+        << u"https://a.example/"_qs << u"/about"_qs << u"https://a.example/about"_qs;
+    QTest::newRow("slash in neither")
+        << u"https://a.example"_qs << u"about"_qs << u"https://a.example/about"_qs;
+    QTest::newRow("many slashes in base")
+        << u"https://a.example//"_qs << u"/about"_qs << u"https://a.example/about"_qs;
+    QTest::newRow("base with a path") << u"https://a.example/site/"_qs << u"/feed.xml"_qs
+                                      << u"https://a.example/site/feed.xml"_qs;
+    QTest::newRow("port") << u"http://127.0.0.1:8080"_qs << u"/method"_qs
+                          << u"http://127.0.0.1:8080/method"_qs;
+}
+
+void ProductSiteTest::joinsWithOneSlash()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, path);
+
+    QTEST(ProductSite::fromOrigin(origin).value().url(path).toString(), "joined");
+}
+
+void ProductSiteTest::namesItsHost_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("host");
+
+    QTest::newRow("plain") << u"https://corvanite.example/base"_qs << u"corvanite.example"_qs;
+    QTest::newRow("capitals") << u"https://Corvanite.Example"_qs << u"corvanite.example"_qs;
+    QTest::newRow("port") << u"https://corvanite.example:8443"_qs << u"corvanite.example"_qs;
+    QTest::newRow("international") << u"https://信息.example"_qs << u"xn--vuq861b.example"_qs;
+}
+
+void ProductSiteTest::namesItsHost()
+{
+    QFETCH(QString, origin);
+
+    QTEST(ProductSite::fromOrigin(origin).value().host(), "host");
+}
+
+void ProductSiteTest::publishesThreeDocuments()
+{
+    const auto site = ProductSite::fromOrigin(u"https://corvanite.example"_qs).value();
+
+    QCOMPARE(site.siteOrigin(), QUrl(u"https://corvanite.example"_qs));
+    QCOMPARE(site.productionURL(), QUrl(u"https://corvanite.example/information-pack.json"_qs));
+    QCOMPARE(site.url(ProductSite::retiredSignalsPath),
+             QUrl(u"https://corvanite.example/retired-signals.json"_qs));
+    QCOMPARE(site.url(ProductSite::appVersionPath),
+             QUrl(u"https://corvanite.example/information-app-version.json"_qs));
+}
+
+TEST_SUBJECT(ProductSiteTest)
+#include "ProductSiteTest.moc"
